@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "holiday.h"
+#include "holiday_p.h"
+
+#include <QTest>
+
+using namespace Almanix;
+
+namespace {
+
+Holiday makeHoliday(const QDate &date, int duration, const QString &name = QStringLiteral("x"),
+        const QStringList &categories = {})
+{
+    Holiday holiday;
+    HolidayPrivate *p = HolidayPrivate::get(holiday);
+    p->mObservedDate = date;
+    p->mDuration = duration;
+    p->mName = name;
+    p->mDescription = name;
+    p->mCategoryList = categories;
+    p->mDayType = categories.contains(QLatin1String("public")) ? Holiday::NonWorkday
+                                                               : Holiday::Workday;
+    return holiday;
+}
+
+} // namespace
+
+class HolidayTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultConstructed();
+    void endDate_data();
+    void endDate();
+    void ordering();
+    void categoryListIsACopy();
+    void copiesAreIndependentValues();
+};
+
+void HolidayTest::defaultConstructed()
+{
+    const Holiday holiday;
+    QVERIFY(holiday.observedStartDate().isNull());
+    QVERIFY(holiday.observedEndDate().isNull());
+    QVERIFY(holiday.name().isEmpty());
+    QVERIFY(holiday.description().isEmpty());
+    QVERIFY(holiday.categoryList().isEmpty());
+}
+
+void HolidayTest::endDate_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<QDate>("end");
+
+    QTest::newRow("one day") << QDate(2021, 5, 1) << 1 << QDate(2021, 5, 1);
+    QTest::newRow("three days") << QDate(2021, 12, 24) << 3 << QDate(2021, 12, 26);
+    QTest::newRow("across the year") << QDate(2020, 12, 31) << 2 << QDate(2021, 1, 1);
+    QTest::newRow("across a leap day") << QDate(2024, 2, 28) << 2 << QDate(2024, 2, 29);
+    QTest::newRow("null date") << QDate() << 3 << QDate();
+}
+
+void HolidayTest::endDate()
+{
+    QFETCH(QDate, start);
+    QFETCH(int, duration);
+    const Holiday holiday = makeHoliday(start, duration);
+    QCOMPARE(holiday.observedStartDate(), start);
+    QCOMPARE(holiday.duration(), duration);
+    QTEST(holiday.observedEndDate(), "end");
+}
+
+void HolidayTest::ordering()
+{
+    const Holiday early = makeHoliday(QDate(2021, 1, 1), 1, QStringLiteral("a"));
+    const Holiday late = makeHoliday(QDate(2021, 1, 2), 1, QStringLiteral("a"));
+    const Holiday sameDay = makeHoliday(QDate(2021, 1, 1), 5, QStringLiteral("b"),
+            {QStringLiteral("public")});
+    const Holiday null;
+
+    QVERIFY(early < late);
+    QVERIFY(late > early);
+    QVERIFY(!(late < early));
+    QVERIFY(!(early > late));
+    // Only the start date counts: other fields never order two records.
+    QVERIFY(!(early < sameDay));
+    QVERIFY(!(early > sameDay));
+    QVERIFY(!(sameDay < early));
+    // A null date sorts before every valid one.
+    QVERIFY(null < early);
+    QVERIFY(early > null);
+    QVERIFY(!(null < null));
+}
+
+void HolidayTest::categoryListIsACopy()
+{
+    const Holiday holiday = makeHoliday(QDate(2021, 3, 20), 1, QStringLiteral("March Equinox"),
+            {QStringLiteral("seasonal")});
+    QStringList categories = holiday.categoryList();
+    QCOMPARE(categories, QStringList{QStringLiteral("seasonal")});
+    categories.append(QStringLiteral("public"));
+    QCOMPARE(holiday.categoryList(), QStringList{QStringLiteral("seasonal")});
+    QCOMPARE(holiday.dayType(), Holiday::Workday);
+}
+
+void HolidayTest::copiesAreIndependentValues()
+{
+    Holiday copy;
+    Holiday other;
+    {
+        const Holiday original = makeHoliday(QDate(2021, 12, 25), 2, QStringLiteral("Christmas"),
+                {QStringLiteral("public"), QStringLiteral("religious")});
+        copy = original;
+        other = Holiday(original);
+        // A writer detaches first, so the original keeps its values.
+        HolidayPrivate::get(other)->mName = QStringLiteral("Boxing Day");
+        QCOMPARE(original.name(), QStringLiteral("Christmas"));
+    }
+    QCOMPARE(copy.name(), QStringLiteral("Christmas"));
+    QCOMPARE(copy.description(), QStringLiteral("Christmas"));
+    QCOMPARE(copy.observedEndDate(), QDate(2021, 12, 26));
+    QCOMPARE(copy.dayType(), Holiday::NonWorkday);
+    QCOMPARE(copy.categoryList(),
+            (QStringList{QStringLiteral("public"), QStringLiteral("religious")}));
+    QCOMPARE(other.name(), QStringLiteral("Boxing Day"));
+    const Holiday &self = copy;
+    copy = self;
+    QCOMPARE(copy.name(), QStringLiteral("Christmas"));
+}
+
+QTEST_APPLESS_MAIN(HolidayTest)
+
+#include "holidaytest.moc"

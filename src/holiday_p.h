@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ALMANIX_HOLIDAY_P_H
+#define ALMANIX_HOLIDAY_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Almanix API. It exists for the convenience of
+// the holiday parser drivers. It may change from version to version without
+// notice, or even be removed.
+//
+// We mean it.
+//
+
+#include "holiday.h"
+
+#include <QSharedData>
+
+namespace Almanix {
+
+class HolidayPrivate : public QSharedData
+{
+public:
+    // Write access for the drivers, the only code that fills in records.
+    // Detaches the record's block first if it is shared.
+    static HolidayPrivate *get(Holiday &holiday) { return holiday.d.data(); }
+
+    QDate mObservedDate;
+    int mDuration = 0;
+    QString mName;
+    QString mDescription;
+    QStringList mCategoryList;
+    Holiday::DayType mDayType = Holiday::Workday;
+};
+
+} // namespace Almanix
+
+#endif // ALMANIX_HOLIDAY_P_H
