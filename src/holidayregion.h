@@ -138,8 +138,6 @@ public:
     bool isHoliday(const QDate &date) const;
 
 private:
-    void init();
-
     QExplicitlySharedDataPointer<HolidayRegionPrivate> d;
 };
 
