@@ -219,7 +219,7 @@
     <message>
         <source>School</source>
         <comment>Holiday type</comment>
-        <translation>Schule</translation>
+        <translation>Schulferien</translation>
     </message>
     <message>
         <source>Seasonal</source>

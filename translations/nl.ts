@@ -219,7 +219,7 @@
     <message>
         <source>School</source>
         <comment>Holiday type</comment>
-        <translation>School</translation>
+        <translation>Schoolvakanties</translation>
     </message>
     <message>
         <source>Seasonal</source>

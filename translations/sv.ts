@@ -219,7 +219,7 @@
     <message>
         <source>School</source>
         <comment>Holiday type</comment>
-        <translation>Skola</translation>
+        <translation>Skollov</translation>
     </message>
     <message>
         <source>Seasonal</source>
