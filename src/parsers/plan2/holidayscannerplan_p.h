@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ALMANIX_HOLIDAYSCANNERPLAN_P_H
+#define ALMANIX_HOLIDAYSCANNERPLAN_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the Almanix API. It exists for the convenience of
+// the plan2 parser driver. It may change from version to version without
+// notice, or even be removed.
+//
+// We mean it.
+//
+
+// The generated scanner includes FlexLexer.h itself, which must not be read
+// twice for one lexer class.
+#if !defined(yyFlexLexerOnce)
+#include <FlexLexer.h>
+#endif
+
+#include "holidayparserplan.hpp"
+
+// The scanning function, as flex defines it and as the parser calls it.
+#undef YY_DECL
+#define YY_DECL \
+    Almanix::HolidayParserPlan::token_type Almanix::HolidayScannerPlan::lex( \
+            Almanix::HolidayParserPlan::semantic_type *yylval, \
+            Almanix::HolidayParserPlan::location_type *yylloc)
+
+namespace Almanix {
+
+/**
+ * The scanner of plan2 holiday definition files.
+ *
+ * Reads the stream set with yyrestart() and returns the parser's tokens,
+ * moving the parser's location over the text. A character that starts no
+ * token is written to standard error and ends the tokens of that stream.
+ */
+class HolidayScannerPlan : public yyFlexLexer
+{
+public:
+    explicit HolidayScannerPlan(std::istream *in = nullptr, std::ostream *out = nullptr);
+
+    HolidayParserPlan::token_type lex(HolidayParserPlan::semantic_type *yylval,
+                                      HolidayParserPlan::location_type *yylloc);
+
+    // Writes the message and a newline to standard error; never ends the process.
+    void LexerError(const char *message) override;
+};
+
+} // namespace Almanix
+
+#endif // ALMANIX_HOLIDAYSCANNERPLAN_P_H
