@@ -416,6 +416,12 @@ void Plan2DriverTest::records()
              (QStringList{"2024-12-25+2 Christmas", "2024-12-28 Later"}));
     QCOMPARE(render(driver.parseRawHolidays(QDate(2024, 12, 27), QDate(2024, 12, 28))),
              QStringList());
+
+    // Over several years each year refers to its own Christmas.
+    QCOMPARE(render(driver.parseRawHolidays(QDate(2023, 12, 1), QDate(2024, 12, 31))),
+             (QStringList{"2023-12-25+2 Christmas", "2023-12-28 Later", "2024-03-29 Good Friday",
+                          "2024-02-14 Ash Wednesday", "2024-12-25+2 Christmas",
+                          "2024-12-28 Later"}));
 }
 
 void Plan2DriverTest::metadata_data()

@@ -382,11 +382,11 @@ void HolidayParserDriverPlan::setFromPascha(int offset, int duration)
 
 int HolidayParserDriverPlan::julianDayFromEventName(const QString &eventName)
 {
-    for (const Holiday &holiday : qAsConst(m_resultList)) {
-        if (holiday.name() == eventName)
-            return dayNumber(holiday.observedStartDate());
-    }
-    return -1;
+    // The newest entry of that name: in a query over several years the oldest
+    // one belongs to the first year, not to the year being evaluated.
+    const auto found = std::find_if(m_resultList.crbegin(), m_resultList.crend(),
+            [&eventName](const Holiday &holiday) { return holiday.name() == eventName; });
+    return found != m_resultList.crend() ? dayNumber(found->observedStartDate()) : -1;
 }
 
 int HolidayParserDriverPlan::julianDayFromEaster()
