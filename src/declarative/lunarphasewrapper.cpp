@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "lunarphasewrapper.h"
+
+using Almanix::LunarPhase;
+
+LunarPhase::Phase LunarPhaseWrapper::phaseAtDate(const QDateTime &date) const
+{
+    return LunarPhase::phaseAtDate(date.date());
+}
+
+QString LunarPhaseWrapper::phaseNameAtDate(const QDateTime &date) const
+{
+    return LunarPhase::phaseNameAtDate(date.date());
+}
+
+QString LunarPhaseWrapper::phaseName(LunarPhase::Phase phase) const
+{
+    return LunarPhase::phaseName(phase);
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ALMANIX_SUNRISESETWRAPPER_H
+#define ALMANIX_SUNRISESETWRAPPER_H
+
+#include <QDateTime>
+#include <QMetaType>
+
+// The "SunRiseSet" singleton: sunrise, sunset, twilight and polar conditions
+// for script code. Each method uses the calendar date of the given date-time
+// in its own time spec; the times come back in UTC on that date, or invalid
+// when the event does not happen.
+class SunRiseSetWrapper
+{
+    Q_GADGET
+
+public:
+    Q_INVOKABLE QDateTime utcSunrise(const QDateTime &date, double latitude,
+                                     double longitude) const;
+    Q_INVOKABLE QDateTime utcSunset(const QDateTime &date, double latitude, double longitude) const;
+    Q_INVOKABLE QDateTime utcDawn(const QDateTime &date, double latitude, double longitude) const;
+    Q_INVOKABLE QDateTime utcDusk(const QDateTime &date, double latitude, double longitude) const;
+    Q_INVOKABLE bool isPolarDay(const QDateTime &date, double latitude) const;
+    Q_INVOKABLE bool isPolarTwilight(const QDateTime &date, double latitude) const;
+    Q_INVOKABLE bool isPolarNight(const QDateTime &date, double latitude) const;
+};
+
+Q_DECLARE_METATYPE(SunRiseSetWrapper)
+
+#endif // ALMANIX_SUNRISESETWRAPPER_H
