@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "astroseasons.h"
+#include "holidayregion.h"
 #include "lunarphase.h"
 #include "translationloader_p.h"
 #include "zodiac.h"
@@ -43,9 +44,13 @@ QString watcherCount()
 
 QStringList texts()
 {
-    return {AstroSeasons::seasonName(AstroSeasons::MarchEquinox),
-            LunarPhase::phaseName(LunarPhase::FullMoon), Zodiac::signName(Zodiac::Scorpio),
-            Zodiac::signSymbol(Zodiac::Aquarius)};
+    QStringList texts{AstroSeasons::seasonName(AstroSeasons::MarchEquinox),
+                      LunarPhase::phaseName(LunarPhase::FullMoon),
+                      Zodiac::signName(Zodiac::Scorpio), Zodiac::signSymbol(Zodiac::Aquarius)};
+    for (const char *code :
+         {"de-be_de", "au-nsw_en-gb", "de_de_public", "xx_de_christian", "de-zz_de"})
+        texts << HolidayRegion::name(QLatin1String(code));
+    return texts;
 }
 
 int run(const QStringList &steps)
@@ -308,10 +313,33 @@ void TranslationLoaderTest::installedCatalogues()
 
 void TranslationLoaderTest::germanTexts()
 {
+    // Region files without a name of their own, beside the embedded ones for Berlin and
+    // New South Wales; their names are composed of translated parts.
+    const QString dataDir = m_dir.filePath(QStringLiteral("german"));
+    const QString plan2Dir = dataDir + QLatin1String("/vt5/libalmanix/plan2/");
+    QVERIFY(QDir().mkpath(plan2Dir));
+    const struct
+    {
+        const char *code;
+        const char *content;
+    } files[] = {
+            {"de_de_public", "country \"DE\"\n"},
+            {"xx_de_christian", "country \"XX\"\n"},
+            {"de-zz_de", "country \"DE-ZZ\"\n"},
+    };
+    for (const auto &file : files) {
+        QFile plan2(plan2Dir + QLatin1String("holiday_") + QLatin1String(file.code));
+        QVERIFY(plan2.open(QIODevice::WriteOnly) && plan2.write(file.content) > 0);
+    }
+
     const QStringList output
-            = runChild(QStringLiteral("de_DE.UTF-8"), QStringLiteral(ALMANIX_BUILD_DATA_DIR),
+            = runChild(QStringLiteral("de_DE.UTF-8"),
+                       dataDir + QLatin1Char(':') + QLatin1String(ALMANIX_BUILD_DATA_DIR),
                        {QStringLiteral("texts")});
-    QCOMPARE(output, lines({"März-Tagundnachtgleiche", "Vollmond", "Skorpion", "Wasserträger"}));
+    QCOMPARE(output,
+             lines({"März-Tagundnachtgleiche", "Vollmond", "Skorpion", "Wasserträger",
+                    "Deutschland, Berlin", "Neusüdwales", "Germany - Gesetzlich", "Christlich",
+                    "Unbekannt"}));
 }
 
 int main(int argc, char *argv[])
