@@ -1,0 +1,792 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Runs the almanix tool as a process on small fixtures and reads its output
+// back with real parsers: QJsonDocument, an RFC 4180 reader and libical.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+#include <QTextCodec>
+
+#include <libical/ical.h>
+
+namespace {
+
+const QString fixtureHome = QStringLiteral(ALMANIX_TEST_DATA "/almanixtool");
+const QString regionFile = fixtureHome + QLatin1String("/vt5/libalmanix/plan2/holiday_xx-tool_en");
+const QString checkDirectory = fixtureHome + QLatin1String("/check");
+const QString region = QStringLiteral("xx-tool_en");
+const QString feteName = QString::fromUtf8("Fête du Travail, Día del Trabajo; Tag der Arbeit");
+// Long enough to be folded in iCalendar, inside a two-octet character.
+const QString summerName
+        = QString::fromUtf8("Праздник летнего солнца и день всех садов и огородов");
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// English texts, no locale region, the fixture region in the user's data
+// directory and nothing from the system's, and a fixed export time.
+Run run(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "QT_LOGGING_RULES", "SOURCE_DATE_EPOCH"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), fixtureHome);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), fixtureHome + QLatin1String("/none"));
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1609459200"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ALMANIX_TOOL), arguments);
+    Run result;
+    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+struct Entry
+{
+    QDate date;
+    QDate end;
+    QString name;
+    QString description;
+    QStringList categories;
+    bool nonWorkday;
+};
+
+// Everything the fixture region gives for 2021, seasons included.
+QList<Entry> entries2021()
+{
+    const QStringList seasonal = {QStringLiteral("seasonal")};
+    auto rule = [](int month, int day, int length, const QString &name, const char *categories) {
+        const QDate date(2021, month, day);
+        const QStringList list = QString::fromLatin1(categories).split(QLatin1Char(' '));
+        return Entry{date, date.addDays(length - 1),
+                     name, name,
+                     list, list.contains(QLatin1String("public"))};
+    };
+    auto season = [&seasonal](int month, int day, const char *name) {
+        return Entry{QDate(2021, month, day),
+                     QDate(2021, month, day),
+                     QLatin1String(name),
+                     QString(),
+                     seasonal,
+                     false};
+    };
+    return {rule(1, 1, 1, QStringLiteral("New Year"), "public civil"),
+            rule(1, 6, 1, QStringLiteral("Bread, Salt; Wine"), "religious"),
+            season(3, 20, "March Equinox"),
+            rule(5, 1, 1, feteName, "public"),
+            season(6, 21, "June Solstice"),
+            rule(7, 14, 1, summerName, "cultural"),
+            rule(8, 2, 1, QStringLiteral("Back\\slash Day"), "civil"),
+            season(9, 22, "September Equinox"),
+            season(12, 21, "December Solstice"),
+            rule(12, 24, 3, QStringLiteral("Winter Break"), "public")};
+}
+
+QJsonArray jsonArray(const Run &result)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    return error.error == QJsonParseError::NoError && document.isArray() ? document.array()
+                                                                         : QJsonArray();
+}
+
+// RFC 4180 records: quoted fields may hold commas, quotes ("") and line
+// breaks; every record ends with CRLF. Returns no records on malformed text.
+QList<QStringList> csvRecords(const QString &text)
+{
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (quoted) {
+            if (c == QLatin1Char('"') && next == QLatin1Char('"'))
+                field += text.at(++i);
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields.append(field);
+            field.clear();
+        } else if (c == QLatin1Char('\r') && next == QLatin1Char('\n')) {
+            fields.append(field);
+            records.append(fields);
+            fields.clear();
+            field.clear();
+            ++i;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            return {};
+        } else {
+            field += c;
+        }
+    }
+    return quoted || !fields.isEmpty() || !field.isEmpty() ? QList<QStringList>() : records;
+}
+
+QDate icalDate(const icaltimetype &time)
+{
+    return time.is_date ? QDate(time.year, time.month, time.day) : QDate();
+}
+
+} // namespace
+
+class AlmanixToolTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void help_data();
+    void help();
+    void version();
+    void tables_data();
+    void tables();
+    void regions();
+    void holidays_data();
+    void holidays();
+    void jsonExport();
+    void csvExport();
+    void icsExport();
+    void isHoliday_data();
+    void isHoliday();
+    void sun_data();
+    void sun();
+    void moonSeasonsZodiac_data();
+    void moonSeasonsZodiac();
+    void check_data();
+    void check();
+    void badArguments_data();
+    void badArguments();
+};
+
+void AlmanixToolTest::help_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("top level") << QString();
+    for (const char *command :
+         {"regions", "holidays", "is-holiday", "sun", "moon", "seasons", "zodiac", "check"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void AlmanixToolTest::help()
+{
+    QFETCH(const QString, command);
+    const Run result = run(command.isEmpty() ? QStringList(QStringLiteral("--help"))
+                                             : QStringList{command, QStringLiteral("--help")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    const QString usage = QStringLiteral("Usage: almanix %1[options]")
+                                  .arg(command.isEmpty() ? QString() : command + QLatin1Char(' '));
+    QVERIFY2(result.out.startsWith(usage.toUtf8()), result.out.constData());
+    QVERIFY(result.out.contains("--help"));
+    if (command.isEmpty()) {
+        for (const char *name :
+             {"regions", "holidays", "is-holiday", "sun", "moon", "seasons", "zodiac", "check"})
+            QVERIFY2(result.out.contains(QByteArray("  ") + name + ' '), name);
+    }
+}
+
+void AlmanixToolTest::version()
+{
+    const Run result = run({QStringLiteral("--version")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QByteArray("almanix " ALMANIX_VERSION_STRING "\n"));
+}
+
+void AlmanixToolTest::tables_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("holidays")
+            << QStringList{QStringLiteral("holidays"), region, QStringLiteral("--year"),
+                           QStringLiteral("2021")}
+            << QStringList{QStringLiteral("^Holidays of Tool Test Land \\(xx-tool_en\\), 2021$"),
+                           QStringLiteral("^Date +Day off +Name +Days +Categories$"),
+                           QStringLiteral("^Fri 2021-01-01  yes +New Year +1  public, "),
+                           QStringLiteral("^Wed 2021-01-06 +Bread, Salt; Wine +1  religious$"),
+                           // Too long for 80 columns: cut, with an ellipsis.
+                           QString::fromUtf8(
+                                   "^Sat 2021-05-01  yes +Fête du Travail, [^…]+… +1  public$"),
+                           QStringLiteral("^Sat 2021-03-20 +March Equinox +1  seasonal$"),
+                           QStringLiteral("^Fri 2021-12-24  yes +Winter Break +3  public$")};
+    QTest::newRow("is-holiday")
+            << QStringList{QStringLiteral("is-holiday"), region, QStringLiteral("2021-12-25")}
+            << QStringList{QStringLiteral("^Sat 2021-12-25 is a non-workday holiday in Tool Test "
+                                          "Land \\(xx-tool_en\\)$"),
+                           QStringLiteral("^Fri 2021-12-24  yes +Winter Break +3  public$")};
+    QTest::newRow("regions") << QStringList{QStringLiteral("regions")}
+                             << QStringList{
+                                        QStringLiteral("^xx-tool_en +XX +en +Tool Test Land$"),
+                                        QStringLiteral("^ +Holidays of the tool's test region$")};
+    QTest::newRow("sun") << QStringList{QStringLiteral("sun"),        QStringLiteral("--lat"),
+                                        QStringLiteral("51.4"),       QStringLiteral("--lon"),
+                                        QStringLiteral("7.38"),       QStringLiteral("--from"),
+                                        QStringLiteral("2012-01-01"), QStringLiteral("--to"),
+                                        QStringLiteral("2012-01-02")}
+                         << QStringList{
+                                    QString::fromUtf8("^Sun at 51.4° N, 7.38° E, "
+                                                      "times in UTC, 2012-01-01 to 2012-01-02$"),
+                                    QStringLiteral("^Sun 2012-01-01  06:56  07:36 +15:32 +16:12$"),
+                                    QStringLiteral("^Mon 2012-01-02  ")};
+    QTest::newRow("polar sun") << QStringList{QStringLiteral("sun"),       QStringLiteral("--lat"),
+                                              QStringLiteral("78.2231"),   QStringLiteral("--lon"),
+                                              QStringLiteral("15.6322"),   QStringLiteral("--date"),
+                                              QStringLiteral("2022-12-21")}
+                               << QStringList{
+                                          QStringLiteral("^Wed 2022-12-21 +- +- +- +- +night$")};
+    QTest::newRow("moon") << QStringList{QStringLiteral("moon"), QStringLiteral("--date"),
+                                         QStringLiteral("2022-01-02")}
+                          << QStringList{QStringLiteral("^Sun 2022-01-02  New Moon$")};
+    QTest::newRow("seasons") << QStringList{QStringLiteral("seasons"), QStringLiteral("2020")}
+                             << QStringList{QStringLiteral("^Equinoxes and solstices of 2020$"),
+                                            QStringLiteral("^Fri 2020-03-20  March Equinox$"),
+                                            QStringLiteral("^Mon 2020-12-21  December Solstice$")};
+    QTest::newRow("zodiac") << QStringList{QStringLiteral("zodiac"), QStringLiteral("2004-02-29")}
+                            << QStringList{QStringLiteral("^Sun 2004-02-29  Pisces  fish$")};
+}
+
+// The tables have weekday names, mark the non-workdays and fit 80 columns.
+void AlmanixToolTest::tables()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const QStringList, lines);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    const QStringList output = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
+    for (const QString &line : output)
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    for (const QString &pattern : lines) {
+        const QRegularExpression expression(pattern);
+        QVERIFY2(
+                std::any_of(output.cbegin(), output.cend(),
+                            [&](const QString &line) { return expression.match(line).hasMatch(); }),
+                qPrintable(pattern + QLatin1String(" in:\n") + QString::fromUtf8(result.out)));
+    }
+}
+
+void AlmanixToolTest::regions()
+{
+    const Run result
+            = run({QStringLiteral("regions"), QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray regions = jsonArray(result);
+    QSet<QString> codes;
+    QJsonObject fixture;
+    for (const QJsonValue &value : regions) {
+        const QString code = value.toObject().value(QLatin1String("code")).toString();
+        QVERIFY2(!codes.contains(code), qPrintable(code));
+        codes.insert(code);
+        if (code == region)
+            fixture = value.toObject();
+    }
+    QCOMPARE(fixture.value(QLatin1String("name")).toString(), QStringLiteral("Tool Test Land"));
+    QCOMPARE(fixture.value(QLatin1String("country")).toString(), QStringLiteral("XX"));
+    QCOMPARE(fixture.value(QLatin1String("language")).toString(), QStringLiteral("en"));
+    QCOMPARE(fixture.value(QLatin1String("description")).toString(),
+             QStringLiteral("Holidays of the tool's test region"));
+}
+
+void AlmanixToolTest::holidays_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("year without seasons")
+            << QStringList{region, QStringLiteral("--year"), QStringLiteral("2021"),
+                           QStringLiteral("--no-seasons")}
+            << QStringList{QStringLiteral("2021-01-01 New Year"),
+                           QStringLiteral("2021-01-06 Bread, Salt; Wine"),
+                           QLatin1String("2021-05-01 ") + feteName,
+                           QLatin1String("2021-07-14 ") + summerName,
+                           QStringLiteral("2021-08-02 Back\\slash Day"),
+                           QStringLiteral("2021-12-24 Winter Break")};
+    QTest::newRow("region by file")
+            << QStringList{regionFile, QStringLiteral("--from"), QStringLiteral("2021-05-01"),
+                           QStringLiteral("--to"), QStringLiteral("2021-08-01")}
+            << QStringList{QLatin1String("2021-05-01 ") + feteName,
+                           QStringLiteral("2021-06-21 June Solstice"),
+                           QLatin1String("2021-07-14 ") + summerName};
+    QTest::newRow("category public")
+            << QStringList{region, QStringLiteral("--year"), QStringLiteral("2021"),
+                           QStringLiteral("--category"), QStringLiteral("public")}
+            << QStringList{QStringLiteral("2021-01-01 New Year"),
+                           QLatin1String("2021-05-01 ") + feteName,
+                           QStringLiteral("2021-12-24 Winter Break")};
+    QTest::newRow("category seasonal")
+            << QStringList{region, QStringLiteral("-y"), QStringLiteral("2021"),
+                           QStringLiteral("-c"), QStringLiteral("seasonal")}
+            << QStringList{QStringLiteral("2021-03-20 March Equinox"),
+                           QStringLiteral("2021-06-21 June Solstice"),
+                           QStringLiteral("2021-09-22 September Equinox"),
+                           QStringLiteral("2021-12-21 December Solstice")};
+    QTest::newRow("seasonal category without seasons")
+            << QStringList{region,
+                           QStringLiteral("--year"),
+                           QStringLiteral("2021"),
+                           QStringLiteral("--category"),
+                           QStringLiteral("seasonal"),
+                           QStringLiteral("--no-seasons")}
+            << QStringList();
+    QTest::newRow("day inside a long holiday")
+            << QStringList{region, QStringLiteral("--date"), QStringLiteral("2021-12-26")}
+            << QStringList{QStringLiteral("2021-12-24 Winter Break")};
+    QTest::newRow("range across the year end")
+            << QStringList{region, QStringLiteral("--from"), QStringLiteral("2021-12-25"),
+                           QStringLiteral("--to"), QStringLiteral("2022-01-01")}
+            << QStringList{QStringLiteral("2021-12-24 Winter Break"),
+                           QStringLiteral("2022-01-01 New Year")};
+}
+
+void AlmanixToolTest::holidays()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const QStringList, expected);
+    const Run result = run(QStringList(QStringLiteral("holidays")) + arguments
+                           + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    QStringList found;
+    for (const QJsonValue &value : jsonArray(result)) {
+        const QJsonObject object = value.toObject();
+        found.append(object.value(QLatin1String("date")).toString() + QLatin1Char(' ')
+                     + object.value(QLatin1String("name")).toString());
+    }
+    QCOMPARE(found, expected);
+}
+
+void AlmanixToolTest::jsonExport()
+{
+    const Run result
+            = run({QStringLiteral("holidays"), region, QStringLiteral("--year"),
+                   QStringLiteral("2021"), QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray array = jsonArray(result);
+    const QList<Entry> expected = entries2021();
+    QCOMPARE(array.size(), expected.size());
+    for (int i = 0; i < array.size(); ++i) {
+        const QJsonObject object = array.at(i).toObject();
+        const Entry &entry = expected.at(i);
+        QCOMPARE(object.size(), 7);
+        QCOMPARE(object.value(QLatin1String("date")).toString(), entry.date.toString(Qt::ISODate));
+        QCOMPARE(object.value(QLatin1String("end")).toString(), entry.end.toString(Qt::ISODate));
+        QCOMPARE(object.value(QLatin1String("duration")).toInt(),
+                 int(entry.date.daysTo(entry.end)) + 1);
+        QCOMPARE(object.value(QLatin1String("name")).toString(), entry.name);
+        QCOMPARE(object.value(QLatin1String("description")).toString(), entry.description);
+        QCOMPARE(object.value(QLatin1String("categories")).toVariant().toStringList(),
+                 entry.categories);
+        QCOMPARE(object.value(QLatin1String("dayType")).toString(),
+                 entry.nonWorkday ? QStringLiteral("NonWorkday") : QStringLiteral("Workday"));
+    }
+}
+
+void AlmanixToolTest::csvExport()
+{
+    const Run result
+            = run({QStringLiteral("holidays"), region, QStringLiteral("--year"),
+                   QStringLiteral("2021"), QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(result.exitCode, 0);
+    // Only fields with a comma or a quote are quoted.
+    QVERIFY(result.out.contains("2021-01-06,2021-01-06,1,\"Bread, Salt; Wine\",\"Bread, Salt; "
+                                "Wine\",religious,Workday\r\n"));
+    QVERIFY(result.out.contains(",Back\\slash Day,Back\\slash Day,civil,"));
+
+    const QList<QStringList> records = csvRecords(QString::fromUtf8(result.out));
+    const QList<Entry> expected = entries2021();
+    QCOMPARE(records.size(), expected.size() + 1);
+    QCOMPARE(records.first(),
+             QStringList({QStringLiteral("date"), QStringLiteral("end"), QStringLiteral("duration"),
+                          QStringLiteral("name"), QStringLiteral("description"),
+                          QStringLiteral("categories"), QStringLiteral("dayType")}));
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList &record = records.at(i + 1);
+        QCOMPARE(record.size(), 7);
+        QCOMPARE(record.at(0), expected.at(i).date.toString(Qt::ISODate));
+        QCOMPARE(record.at(1), expected.at(i).end.toString(Qt::ISODate));
+        QCOMPARE(record.at(3), expected.at(i).name);
+        QCOMPARE(record.at(5), expected.at(i).categories.join(QLatin1Char(' ')));
+    }
+}
+
+void AlmanixToolTest::icsExport()
+{
+    const Run result
+            = run({QStringLiteral("holidays"), region, QStringLiteral("--year"),
+                   QStringLiteral("2021"), QStringLiteral("--format"), QStringLiteral("ics")});
+    QCOMPARE(result.exitCode, 0);
+
+    // CRLF everywhere; physical lines of at most 75 octets, each whole UTF-8.
+    QVERIFY(result.out.endsWith("END:VCALENDAR\r\n"));
+    QCOMPARE(result.out.count('\n'), result.out.count("\r\n"));
+    QCOMPARE(result.out.count('\r'), result.out.count("\r\n"));
+    QByteArray text = result.out;
+    const QList<QByteArray> lines = text.replace("\r\n", "\n").split('\n');
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    int continuations = 0;
+    for (const QByteArray &line : lines) {
+        QVERIFY2(line.size() <= 75, line.constData());
+        QTextCodec::ConverterState state;
+        utf8->toUnicode(line.constData(), line.size(), &state);
+        QVERIFY2(state.invalidChars == 0 && state.remainingChars == 0, line.constData());
+        continuations += line.startsWith(' ') ? 1 : 0;
+    }
+    QVERIFY(continuations > 0);
+    // Backslash, comma and semicolon escaped in text values.
+    QVERIFY(result.out.contains("SUMMARY:Bread\\, Salt\\; Wine\r\n"));
+    QVERIFY(result.out.contains("SUMMARY:Back\\\\slash Day\r\n"));
+
+    icalcomponent *calendar = icalparser_parse_string(result.out.constData());
+    QVERIFY(calendar);
+    const auto cleanup = qScopeGuard([calendar] { icalcomponent_free(calendar); });
+    QCOMPARE(icalcomponent_isa(calendar), ICAL_VCALENDAR_COMPONENT);
+    QCOMPARE(icalcomponent_count_errors(calendar), 0);
+    QCOMPARE(QByteArray(icalproperty_get_version(
+                     icalcomponent_get_first_property(calendar, ICAL_VERSION_PROPERTY))),
+             QByteArray("2.0"));
+    QVERIFY(icalcomponent_get_first_property(calendar, ICAL_PRODID_PROPERTY));
+
+    const QList<Entry> expected = entries2021();
+    QSet<QByteArray> uids;
+    QByteArray winterBreakUid;
+    int index = 0;
+    for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        QVERIFY(index < expected.size());
+        const Entry &entry = expected.at(index++);
+        QCOMPARE(QString::fromUtf8(icalcomponent_get_summary(event)), entry.name);
+        QCOMPARE(icalDate(icalcomponent_get_dtstart(event)), entry.date);
+        QCOMPARE(icalDate(icalcomponent_get_dtend(event)), entry.end.addDays(1));
+        const icaltimetype stamp = icalcomponent_get_dtstamp(event);
+        QCOMPARE(QDateTime(QDate(stamp.year, stamp.month, stamp.day),
+                           QTime(stamp.hour, stamp.minute, stamp.second), Qt::UTC),
+                 QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC));
+        QStringList categories;
+        for (icalproperty *property
+             = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY);
+             property; property = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY))
+            categories.append(QString::fromUtf8(icalproperty_get_categories(property)));
+        QCOMPARE(categories, entry.categories);
+        icalproperty *transp = icalcomponent_get_first_property(event, ICAL_TRANSP_PROPERTY);
+        QVERIFY(transp);
+        QCOMPARE(icalproperty_get_transp(transp) == ICAL_TRANSP_TRANSPARENT, !entry.nonWorkday);
+        const QByteArray uid = icalcomponent_get_uid(event);
+        QVERIFY(!uid.isEmpty() && !uids.contains(uid));
+        uids.insert(uid);
+        if (entry.name == QLatin1String("Winter Break"))
+            winterBreakUid = uid;
+    }
+    QCOMPARE(index, expected.size());
+
+    // The UID depends on region, date and name only, not on the period asked.
+    const Run december = run({QStringLiteral("holidays"), regionFile, QStringLiteral("--date"),
+                              QStringLiteral("2021-12-25"), QStringLiteral("--format"),
+                              QStringLiteral("ics")});
+    QCOMPARE(december.exitCode, 0);
+    QVERIFY(december.out.contains("UID:" + winterBreakUid + "\r\n"));
+}
+
+void AlmanixToolTest::isHoliday_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString in = QStringLiteral(" in Tool Test Land (xx-tool_en)");
+    QTest::newRow("public holiday")
+            << QStringList{region, QStringLiteral("2021-01-01")} << 0
+            << QLatin1String("Fri 2021-01-01 is a non-workday holiday") + in;
+    QTest::newRow("last day of a long holiday")
+            << QStringList{regionFile, QStringLiteral("2021-12-26")} << 0
+            << QLatin1String("Sun 2021-12-26 is a non-workday holiday") + in;
+    QTest::newRow("workday entry only")
+            << QStringList{region, QStringLiteral("2021-01-06")} << 1
+            << QLatin1String("Wed 2021-01-06 has no non-workday holiday") + in;
+    QTest::newRow("equinox only") << QStringList{region, QStringLiteral("2021-03-20")} << 1
+                                  << QLatin1String("Sat 2021-03-20 has no non-workday holiday")
+                    + in;
+    QTest::newRow("nothing") << QStringList{region, QStringLiteral("2021-01-02")} << 1
+                             << QLatin1String("Sat 2021-01-02 has no non-workday holiday") + in;
+    QTest::newRow("quiet") << QStringList{QStringLiteral("-q"), region,
+                                          QStringLiteral("2021-05-01")}
+                           << 0 << QString();
+    QTest::newRow("malformed date")
+            << QStringList{region, QStringLiteral("2021-02-29")} << 2 << QString();
+    QTest::newRow("unknown region")
+            << QStringList{QStringLiteral("xx_yy"), QStringLiteral("2021-01-01")} << 2 << QString();
+}
+
+void AlmanixToolTest::isHoliday()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const int, exitCode);
+    QFETCH(const QString, firstLine);
+    const Run result = run(QStringList(QStringLiteral("is-holiday")) + arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(result.out).section(QLatin1Char('\n'), 0, 0), firstLine);
+    QCOMPARE(result.err.isEmpty(), exitCode != 2);
+}
+
+void AlmanixToolTest::sun_data()
+{
+    QTest::addColumn<QStringList>("position");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("expected");
+
+    // dawn, sunrise, sunset, dusk, then polar day, twilight and night
+    QTest::newRow("north-east") << QStringList{QStringLiteral("--lat"), QStringLiteral("51.40"),
+                                               QStringLiteral("--lon"), QStringLiteral("7.38")}
+                                << QStringLiteral("2012-01-01")
+                                << QStringLiteral("06:56 07:36 15:32 16:12 0 0 0");
+    QTest::newRow("west longitude")
+            << QStringList{QStringLiteral("--lat"), QStringLiteral("40.72"),
+                           QStringLiteral("--lon"), QStringLiteral("-74.02")}
+            << QStringLiteral("2012-07-01") << QStringLiteral("08:56 09:29 00:31 01:04 0 0 0");
+    QTest::newRow("south latitude")
+            << QStringList{QStringLiteral("--lat=-14.60"), QStringLiteral("--lon=133.77")}
+            << QStringLiteral("2012-07-01") << QStringLiteral("21:07 21:31 08:47 09:10 0 0 0");
+    QTest::newRow("polar night") << QStringList{QStringLiteral("--lat"), QStringLiteral("78.2231"),
+                                                QStringLiteral("--lon"), QStringLiteral("15.6322")}
+                                 << QStringLiteral("2022-12-21")
+                                 << QStringLiteral("null null null null 0 0 1");
+    QTest::newRow("polar day") << QStringList{QStringLiteral("--lat"), QStringLiteral("78.2231"),
+                                              QStringLiteral("--lon"), QStringLiteral("15.6322")}
+                               << QStringLiteral("2022-06-21")
+                               << QStringLiteral("null null null null 1 0 0");
+}
+
+void AlmanixToolTest::sun()
+{
+    QFETCH(const QStringList, position);
+    QFETCH(const QString, date);
+    QFETCH(const QString, expected);
+    const Run result = run(
+            QStringList(QStringLiteral("sun")) + position
+            + QStringList{QStringLiteral("--from"), date, QStringLiteral("--to"),
+                          QDate::fromString(date, Qt::ISODate).addDays(2).toString(Qt::ISODate),
+                          QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray days = jsonArray(result);
+    QCOMPARE(days.size(), 3);
+    const QJsonObject first = days.first().toObject();
+    QCOMPARE(first.value(QLatin1String("date")).toString(), date);
+    QStringList found;
+    for (const char *key : {"dawn", "sunrise", "sunset", "dusk"}) {
+        const QJsonValue time = first.value(QLatin1String(key));
+        found.append(time.isNull() ? QStringLiteral("null") : time.toString());
+    }
+    for (const char *key : {"polarDay", "polarTwilight", "polarNight"})
+        found.append(first.value(QLatin1String(key)).toBool() ? QStringLiteral("1")
+                                                              : QStringLiteral("0"));
+    QCOMPARE(found.join(QLatin1Char(' ')), expected);
+    QCOMPARE(days.last().toObject().value(QLatin1String("date")).toString(),
+             QDate::fromString(date, Qt::ISODate).addDays(2).toString(Qt::ISODate));
+}
+
+void AlmanixToolTest::moonSeasonsZodiac_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("moon") << QStringList{QStringLiteral("moon"), QStringLiteral("--from"),
+                                         QStringLiteral("2022-01-01"), QStringLiteral("--to"),
+                                         QStringLiteral("2022-01-03")}
+                          << QByteArray("date,phase,name\r\n"
+                                        "2022-01-01,WaningCrescent,Waning Crescent\r\n"
+                                        "2022-01-02,NewMoon,New Moon\r\n"
+                                        "2022-01-03,WaxingCrescent,Waxing Crescent\r\n");
+    QTest::newRow("seasons") << QStringList{QStringLiteral("seasons"), QStringLiteral("2020")}
+                             << QByteArray("date,season,name\r\n"
+                                           "2020-03-20,MarchEquinox,March Equinox\r\n"
+                                           "2020-06-20,JuneSolstice,June Solstice\r\n"
+                                           "2020-09-22,SeptemberEquinox,September Equinox\r\n"
+                                           "2020-12-21,DecemberSolstice,December Solstice\r\n");
+    QTest::newRow("tropical zodiac")
+            << QStringList{QStringLiteral("zodiac"), QStringLiteral("2004-02-29")}
+            << QByteArray("date,reckoning,sign,name,symbol\r\n"
+                          "2004-02-29,tropical,Pisces,Pisces,fish\r\n");
+    QTest::newRow("sidereal zodiac")
+            << QStringList{QStringLiteral("zodiac"), QStringLiteral("--sidereal"),
+                           QStringLiteral("2004-02-29")}
+            << QByteArray("date,reckoning,sign,name,symbol\r\n"
+                          "2004-02-29,sidereal,Aquarius,Aquarius,water carrier\r\n");
+}
+
+void AlmanixToolTest::moonSeasonsZodiac()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const QByteArray, csv);
+    const Run result
+            = run(arguments + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, csv);
+}
+
+void AlmanixToolTest::check_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<QString>("summary");
+
+    const QString errors = checkDirectory + QLatin1String("/holiday_xx_errors");
+    const QString lexical = checkDirectory + QLatin1String("/holiday_xx_lexical");
+    QTest::newRow("clean file") << QStringList{regionFile} << 0 << QStringList()
+                                << QStringLiteral("Checked 1 file, years 1970 to 2100: no errors");
+    QTest::newRow("directory and a clean file")
+            << QStringList{checkDirectory,
+                           regionFile,
+                           QStringLiteral("--first-year"),
+                           QStringLiteral("2020"),
+                           QStringLiteral("--last-year"),
+                           QStringLiteral("2021")}
+            << 1
+            << QStringList{errors + QLatin1String(": Can only use Easter in Gregorian event rule"),
+                           errors + QLatin1String(": syntax error, unexpected MINUS"),
+                           lexical + QLatin1String(": lexical error: '='")}
+            << QStringLiteral("Checked 3 files, years 2020 to 2021: 3 errors in 2 files");
+}
+
+// Every distinct error once, under its file's name.
+void AlmanixToolTest::check()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const int, exitCode);
+    QFETCH(const QStringList, findings);
+    QFETCH(const QString, summary);
+    const Run result = run(QStringList(QStringLiteral("check")) + arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QStringList lines = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), summary);
+    QCOMPARE(lines.size(), findings.size());
+    for (const QString &finding : findings) {
+        QVERIFY2(std::count_if(lines.cbegin(), lines.cend(),
+                               [&](const QString &line) { return line.startsWith(finding); })
+                         == 1,
+                 qPrintable(finding + QLatin1String(" in:\n") + lines.join(QLatin1Char('\n'))));
+    }
+}
+
+void AlmanixToolTest::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    auto holidays = [](std::initializer_list<const char *> options) {
+        QStringList arguments{QStringLiteral("holidays"), region};
+        for (const char *option : options)
+            arguments.append(QLatin1String(option));
+        return arguments;
+    };
+    QTest::newRow("unknown region")
+            << QStringList{QStringLiteral("holidays"), QStringLiteral("xx_yy")}
+            << QStringLiteral("unknown region 'xx_yy'; 'almanix regions' lists them");
+    QTest::newRow("missing file") << QStringList{QStringLiteral("holidays"),
+                                                 QStringLiteral("./nowhere/holiday_xx")}
+                                  << QStringLiteral("no holiday file './nowhere/holiday_xx'");
+    QTest::newRow("no region for the C locale")
+            << QStringList{QStringLiteral("holidays"), QStringLiteral("--year"),
+                           QStringLiteral("2021")}
+            << QStringLiteral("no region given and none fits the locale 'C'; name one, as in "
+                              "'almanix holidays de-by_de' ('almanix regions' lists them)");
+    QTest::newRow("day out of month")
+            << holidays({"--date", "2021-02-30"})
+            << QStringLiteral("malformed date '2021-02-30'; dates are written YYYY-MM-DD");
+    QTest::newRow("not an ISO date")
+            << QStringList{QStringLiteral("is-holiday"), region, QStringLiteral("01.05.2021")}
+            << QStringLiteral("malformed date '01.05.2021'; dates are written YYYY-MM-DD");
+    QTest::newRow("from after to") << holidays({"--from", "2021-02-01", "--to", "2021-01-31"})
+                                   << QStringLiteral("--from 2021-02-01 is after --to 2021-01-31");
+    QTest::newRow("from alone") << holidays({"--from", "2021-02-01"})
+                                << QStringLiteral("--from needs --to");
+    QTest::newRow("two periods") << holidays({"--year", "2021", "--date", "2021-01-01"})
+                                 << QStringLiteral(
+                                            "use only one of --year, --date and --from with --to");
+    QTest::newRow("malformed year")
+            << holidays({"--year", "twenty"})
+            << QStringLiteral("malformed year 'twenty'; years are numbers from 1 to 9999");
+    QTest::newRow("unknown format")
+            << holidays({"--format", "xml"})
+            << QStringLiteral(
+                       "unknown format 'xml'; 'almanix holidays' writes table, json, csv, ics");
+    QTest::newRow("format the command lacks")
+            << QStringList{QStringLiteral("sun"), QStringLiteral("--lat"),
+                           QStringLiteral("0"),   QStringLiteral("--lon"),
+                           QStringLiteral("0"),   QStringLiteral("--format"),
+                           QStringLiteral("ics")}
+            << QStringLiteral("unknown format 'ics'; 'almanix sun' writes table, json, csv");
+    QTest::newRow("latitude not a number")
+            << QStringList{QStringLiteral("sun"), QStringLiteral("--lat"), QStringLiteral("north"),
+                           QStringLiteral("--lon"), QStringLiteral("0")}
+            << QStringLiteral("latitude 'north' is not a number");
+    QTest::newRow("longitude not a number")
+            << QStringList{QStringLiteral("sun"), QStringLiteral("--lat"), QStringLiteral("0"),
+                           QStringLiteral("--lon"), QStringLiteral("7,5")}
+            << QStringLiteral("longitude '7,5' is not a number");
+    QTest::newRow("latitude out of range")
+            << QStringList{QStringLiteral("sun"), QStringLiteral("--lat"), QStringLiteral("91"),
+                           QStringLiteral("--lon"), QStringLiteral("0")}
+            << QStringLiteral("latitude 91 is out of range; it lies between -90 and 90");
+    QTest::newRow("sun without position")
+            << QStringList{QStringLiteral("sun"), QStringLiteral("--date"),
+                           QStringLiteral("2021-01-01")}
+            << QStringLiteral(
+                       "sun needs --lat and --lon, as in 'almanix sun --lat 52.52 --lon 13.40'");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")}
+                                     << QStringLiteral("unknown command 'frobnicate'; 'almanix "
+                                                       "--help' lists the commands");
+    QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("holidays"), QStringLiteral("--bogus")}
+            << QStringLiteral("Unknown option 'bogus'.");
+    QTest::newRow("option without value")
+            << QStringList{QStringLiteral("moon"), QStringLiteral("--date")}
+            << QStringLiteral("Missing value after '--date'.");
+    QTest::newRow("extra argument")
+            << QStringList{QStringLiteral("seasons"), QStringLiteral("2020"),
+                           QStringLiteral("2021")}
+            << QStringLiteral(
+                       "unexpected argument '2021'; 'almanix seasons --help' shows the usage");
+    QTest::newRow("check of a missing file")
+            << QStringList{QStringLiteral("check"), regionFile,
+                           QStringLiteral("/nowhere/holiday_xx")}
+            << QStringLiteral("no holiday file '/nowhere/holiday_xx'");
+    QTest::newRow("check years reversed")
+            << QStringList{QStringLiteral("check"), QStringLiteral("--first-year"),
+                           QStringLiteral("2100"), QStringLiteral("--last-year"),
+                           QStringLiteral("1970")}
+            << QStringLiteral("--first-year 2100 is after --last-year 1970");
+}
+
+// One line on standard error, nothing on standard output, exit status 2.
+void AlmanixToolTest::badArguments()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const QString, message);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(QString::fromUtf8(result.err), message + QLatin1Char('\n'));
+    QCOMPARE(result.out, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(AlmanixToolTest)
+#include "almanixtooltest.moc"

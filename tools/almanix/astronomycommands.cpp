@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "astronomycommands.h"
+
+#include "commandinvocation.h"
+#include "listing.h"
+#include "texttable.h"
+
+#include <Almanix/AstroSeasons>
+#include <Almanix/LunarPhase>
+#include <Almanix/SunRiseSet>
+#include <Almanix/Zodiac>
+
+#include <QMetaEnum>
+
+#include <cmath>
+
+using Almanix::AstroSeasons;
+using Almanix::LunarPhase;
+using Almanix::Zodiac;
+
+namespace AlmanixTool {
+
+static const QList<CommandInvocation::Format> listingFormats
+        = {CommandInvocation::Table, CommandInvocation::Json, CommandInvocation::Csv};
+
+static QString clockTime(const QTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QStringLiteral("-");
+}
+
+static QString coordinate(double degrees, char positive, char negative)
+{
+    return QString::number(std::abs(degrees)) + QChar(0xb0) + QLatin1Char(' ')
+            + QLatin1Char(degrees < 0 ? negative : positive);
+}
+
+int AstronomyCommands::sun(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("sun"),
+            QStringLiteral("Lists civil dawn, sunrise, sunset and civil dusk in UTC at a position "
+                           "for each day (today by default), and whether the sun stays above "
+                           "the horizon (polar day), stays below it but gives civil twilight "
+                           "(polar twilight) or stays below civil twilight (polar night)."),
+            arguments);
+    const QCommandLineOption latitudeOption(QStringLiteral("lat"),
+                                            QStringLiteral("Latitude in degrees, north positive."),
+                                            QStringLiteral("degrees"));
+    const QCommandLineOption longitudeOption(QStringLiteral("lon"),
+                                             QStringLiteral("Longitude in degrees, east positive."),
+                                             QStringLiteral("degrees"));
+    command.addOption(latitudeOption);
+    command.addOption(longitudeOption);
+    command.addPeriodOptions();
+    command.addFormatOption(listingFormats);
+    if (!command.parse(0))
+        return command.exitStatus();
+    if (!command.isSet(latitudeOption) || !command.isSet(longitudeOption)) {
+        command.reportError(QStringLiteral(
+                "sun needs --lat and --lon, as in 'almanix sun --lat 52.52 --lon 13.40'"));
+        return CommandInvocation::UsageError;
+    }
+    const auto format = command.format();
+    const auto period = format ? command.period(Period::day(QDate::currentDate())) : std::nullopt;
+    const auto latitude = period
+            ? command.degrees(command.value(latitudeOption), QStringLiteral("latitude"), 90)
+            : std::nullopt;
+    const auto longitude = latitude
+            ? command.degrees(command.value(longitudeOption), QStringLiteral("longitude"), 180)
+            : std::nullopt;
+    if (!longitude)
+        return CommandInvocation::UsageError;
+
+    Listing listing({QStringLiteral("date"), QStringLiteral("dawn"), QStringLiteral("sunrise"),
+                     QStringLiteral("sunset"), QStringLiteral("dusk"), QStringLiteral("polarDay"),
+                     QStringLiteral("polarTwilight"), QStringLiteral("polarNight")});
+    TextTable table;
+    table.addColumn(QStringLiteral("Date"));
+    for (const char *title : {"Dawn", "Sunrise", "Sunset", "Dusk", "Polar"})
+        table.addColumn(QLatin1String(title));
+    for (QDate day = period->first; day <= period->last; day = day.addDays(1)) {
+        namespace Sun = Almanix::SunRiseSet;
+        const QTime times[] = {Sun::utcDawn(day, *latitude, *longitude),
+                               Sun::utcSunrise(day, *latitude, *longitude),
+                               Sun::utcSunset(day, *latitude, *longitude),
+                               Sun::utcDusk(day, *latitude, *longitude)};
+        const bool polarDay = Sun::isPolarDay(day, *latitude);
+        const bool polarTwilight = Sun::isPolarTwilight(day, *latitude);
+        const bool polarNight = Sun::isPolarNight(day, *latitude);
+        listing.addRow(
+                {day, times[0], times[1], times[2], times[3], polarDay, polarTwilight, polarNight});
+        const QString polar = polarDay ? QStringLiteral("day")
+                : polarTwilight        ? QStringLiteral("twilight")
+                : polarNight           ? QStringLiteral("night")
+                                       : QString();
+        table.addRow({CommandInvocation::weekdayDate(day), clockTime(times[0]), clockTime(times[1]),
+                      clockTime(times[2]), clockTime(times[3]), polar});
+    }
+    CommandInvocation::writeResult(*format,
+                                   QStringLiteral("Sun at %1, %2, times in UTC, %3")
+                                           .arg(coordinate(*latitude, 'N', 'S'),
+                                                coordinate(*longitude, 'E', 'W'), period->text),
+                                   table, listing);
+    return CommandInvocation::Success;
+}
+
+int AstronomyCommands::moon(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("moon"),
+            QStringLiteral("Lists the phase of the moon for each day (today by default): a "
+                           "principal phase on the UTC day it happens, else the phase between."),
+            arguments);
+    command.addPeriodOptions();
+    command.addFormatOption(listingFormats);
+    if (!command.parse(0))
+        return command.exitStatus();
+    const auto format = command.format();
+    const auto period = format ? command.period(Period::day(QDate::currentDate())) : std::nullopt;
+    if (!period)
+        return CommandInvocation::UsageError;
+
+    const QMetaEnum phases = QMetaEnum::fromType<LunarPhase::Phase>();
+    Listing listing({QStringLiteral("date"), QStringLiteral("phase"), QStringLiteral("name")});
+    TextTable table;
+    table.addColumn(QStringLiteral("Date"));
+    table.addColumn(QStringLiteral("Phase"));
+    for (QDate day = period->first; day <= period->last; day = day.addDays(1)) {
+        const LunarPhase::Phase phase = LunarPhase::phaseAtDate(day);
+        listing.addRow(
+                {day, QLatin1String(phases.valueToKey(phase)), LunarPhase::phaseName(phase)});
+        table.addRow({CommandInvocation::weekdayDate(day), LunarPhase::phaseName(phase)});
+    }
+    CommandInvocation::writeResult(*format, QStringLiteral("Moon phases, %1").arg(period->text),
+                                   table, listing);
+    return CommandInvocation::Success;
+}
+
+int AstronomyCommands::seasons(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("seasons"),
+            QStringLiteral("Lists the days of the equinoxes and solstices of a year."), arguments);
+    command.addPositionalArgument(QStringLiteral("year"),
+                                  QStringLiteral("The year; default: the current one."),
+                                  QStringLiteral("[YEAR]"));
+    command.addFormatOption(listingFormats);
+    if (!command.parse(1))
+        return command.exitStatus();
+    const auto format = command.format();
+    const auto year = !format                 ? std::nullopt
+            : command.positional(0).isEmpty() ? std::optional<int>(QDate::currentDate().year())
+                                              : command.year(command.positional(0));
+    if (!year)
+        return CommandInvocation::UsageError;
+
+    static const struct
+    {
+        AstroSeasons::Season season;
+        const char *key;
+    } events[] = {{AstroSeasons::MarchEquinox, "MarchEquinox"},
+                  {AstroSeasons::JuneSolstice, "JuneSolstice"},
+                  {AstroSeasons::SeptemberEquinox, "SeptemberEquinox"},
+                  {AstroSeasons::DecemberSolstice, "DecemberSolstice"}};
+    Listing listing({QStringLiteral("date"), QStringLiteral("season"), QStringLiteral("name")});
+    TextTable table;
+    table.addColumn(QStringLiteral("Date"));
+    table.addColumn(QStringLiteral("Event"));
+    for (const auto &event : events) {
+        const QDate date = AstroSeasons::seasonDate(event.season, *year);
+        listing.addRow({date, QLatin1String(event.key), AstroSeasons::seasonName(event.season)});
+        table.addRow(
+                {CommandInvocation::weekdayDate(date), AstroSeasons::seasonName(event.season)});
+    }
+    CommandInvocation::writeResult(
+            *format, QStringLiteral("Equinoxes and solstices of %1").arg(*year), table, listing);
+    return CommandInvocation::Success;
+}
+
+int AstronomyCommands::zodiac(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("zodiac"),
+            QStringLiteral("Tells the sign of the zodiac of a day, tropical unless --sidereal."),
+            arguments);
+    command.addPositionalArgument(QStringLiteral("date"),
+                                  QStringLiteral("The day, YYYY-MM-DD; default: today."),
+                                  QStringLiteral("[DATE]"));
+    const QCommandLineOption siderealOption(
+            QStringLiteral("sidereal"),
+            QStringLiteral("Uses the sidereal signs, fixed to the constellations."));
+    command.addOption(siderealOption);
+    command.addFormatOption(listingFormats);
+    if (!command.parse(1))
+        return command.exitStatus();
+    const auto format = command.format();
+    const auto date = !format                 ? std::nullopt
+            : command.positional(0).isEmpty() ? std::optional<QDate>(QDate::currentDate())
+                                              : command.date(command.positional(0));
+    if (!date)
+        return CommandInvocation::UsageError;
+
+    static const char *const signKeys[]
+            = {"Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",    "Virgo", "Libra",
+               "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces", "None"};
+    const bool sidereal = command.isSet(siderealOption);
+    const Zodiac::ZodiacSigns sign
+            = Zodiac(sidereal ? Zodiac::Sidereal : Zodiac::Tropical).signAtDate(*date);
+    const QString reckoning = sidereal ? QStringLiteral("sidereal") : QStringLiteral("tropical");
+    Listing listing({QStringLiteral("date"), QStringLiteral("reckoning"), QStringLiteral("sign"),
+                     QStringLiteral("name"), QStringLiteral("symbol")});
+    listing.addRow({*date, reckoning, QLatin1String(signKeys[sign]), Zodiac::signName(sign),
+                    Zodiac::signSymbol(sign)});
+    TextTable table;
+    table.addColumn(QStringLiteral("Date"));
+    table.addColumn(QStringLiteral("Sign"));
+    table.addColumn(QStringLiteral("Symbol"));
+    table.addRow({CommandInvocation::weekdayDate(*date), Zodiac::signName(sign),
+                  Zodiac::signSymbol(sign)});
+    CommandInvocation::writeResult(*format, QStringLiteral("Sign of the %1 zodiac").arg(reckoning),
+                                   table, listing);
+    return CommandInvocation::Success;
+}
+
+} // namespace AlmanixTool

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "holidaycommands.h"
+
+#include "commandinvocation.h"
+#include "definitionchecker.h"
+#include "icswriter.h"
+#include "listing.h"
+#include "texttable.h"
+
+#include <Almanix/AstroSeasons>
+#include <Almanix/Holiday>
+#include <Almanix/HolidayRegion>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+
+using Almanix::AstroSeasons;
+using Almanix::Holiday;
+using Almanix::HolidayRegion;
+
+namespace AlmanixTool {
+
+static const QString regionHelp
+        = QStringLiteral("Region code ('almanix regions' lists them) or path of a plan2 file; "
+                         "default: the region that fits the locale.");
+
+static QString regionTitle(const HolidayRegion &region)
+{
+    return region.name().isEmpty()
+            ? region.regionCode()
+            : QStringLiteral("%1 (%2)").arg(region.name(), region.regionCode());
+}
+
+// The library adds the equinoxes and solstices as the only entries without a
+// description: a rule's description repeats its name.
+static bool isAstroSeason(const Holiday &holiday)
+{
+    return holiday.description().isEmpty() && !holiday.name().isEmpty()
+            && holiday.name() == AstroSeasons::seasonNameAtDate(holiday.observedStartDate());
+}
+
+static Listing holidayListing(const Holiday::List &holidays)
+{
+    Listing listing({QStringLiteral("date"), QStringLiteral("end"), QStringLiteral("duration"),
+                     QStringLiteral("name"), QStringLiteral("description"),
+                     QStringLiteral("categories"), QStringLiteral("dayType")});
+    for (const Holiday &holiday : holidays) {
+        listing.addRow({holiday.observedStartDate(), holiday.observedEndDate(), holiday.duration(),
+                        holiday.name(), holiday.description(), holiday.categoryList(),
+                        holiday.dayType() == Holiday::NonWorkday ? QStringLiteral("NonWorkday")
+                                                                 : QStringLiteral("Workday")});
+    }
+    return listing;
+}
+
+static TextTable holidayTable(const Holiday::List &holidays)
+{
+    TextTable table;
+    table.addColumn(QStringLiteral("Date"));
+    table.addColumn(QStringLiteral("Day off"));
+    table.addColumn(QStringLiteral("Name"), TextTable::AlignLeft, true);
+    table.addColumn(QStringLiteral("Days"), TextTable::AlignRight);
+    table.addColumn(QStringLiteral("Categories"), TextTable::AlignLeft, true);
+    for (const Holiday &holiday : holidays) {
+        table.addRow({CommandInvocation::weekdayDate(holiday.observedStartDate()),
+                      holiday.dayType() == Holiday::NonWorkday ? QStringLiteral("yes") : QString(),
+                      holiday.name(), QString::number(holiday.duration()),
+                      holiday.categoryList().join(QLatin1String(", "))});
+    }
+    return table;
+}
+
+// DTSTAMP: now, unless SOURCE_DATE_EPOCH asks for a reproducible export.
+static QDateTime exportTime()
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    return ok ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC) : QDateTime::currentDateTimeUtc();
+}
+
+int HolidayCommands::regions(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("regions"),
+            QStringLiteral("Lists the holiday regions with their names, country and language "
+                           "codes and descriptions."),
+            arguments);
+    command.addFormatOption(
+            {CommandInvocation::Table, CommandInvocation::Json, CommandInvocation::Csv});
+    if (!command.parse(0))
+        return command.exitStatus();
+    const auto format = command.format();
+    if (!format)
+        return CommandInvocation::UsageError;
+
+    QStringList codes = HolidayRegion::regionCodes();
+    codes.removeDuplicates();
+    Listing listing({QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("country"),
+                     QStringLiteral("language"), QStringLiteral("description")});
+    TextTable table;
+    table.addColumn(QStringLiteral("Code"));
+    table.addColumn(QStringLiteral("Country"));
+    table.addColumn(QStringLiteral("Language"));
+    table.addColumn(QStringLiteral("Name and description"), TextTable::AlignLeft, true);
+    for (const QString &code : qAsConst(codes)) {
+        const HolidayRegion region(code);
+        listing.addRow({code, region.name(), region.countryCode(), region.languageCode(),
+                        region.description()});
+        table.addRow({code, region.countryCode(), region.languageCode(), region.name()});
+        if (!region.description().isEmpty() && region.description() != region.name())
+            table.addRow(
+                    {QString(), QString(), QString(), QLatin1String("  ") + region.description()});
+    }
+    CommandInvocation::writeResult(*format, QStringLiteral("Holiday regions"), table, listing);
+    return CommandInvocation::Success;
+}
+
+int HolidayCommands::holidays(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("holidays"),
+            QStringLiteral("Lists the holidays of a region, with the equinoxes and solstices, "
+                           "for a year (the current one by default), a day or a range of days."),
+            arguments);
+    command.addPositionalArgument(QStringLiteral("region"), regionHelp, QStringLiteral("[REGION]"));
+    command.addPeriodOptions();
+    const QCommandLineOption categoryOption(
+            {QStringLiteral("c"), QStringLiteral("category")},
+            QStringLiteral("Only holidays of the category <word>, such as public or seasonal."),
+            QStringLiteral("word"));
+    const QCommandLineOption noSeasonsOption(
+            QStringLiteral("no-seasons"),
+            QStringLiteral("Leaves out the equinoxes and solstices."));
+    command.addOption(categoryOption);
+    command.addOption(noSeasonsOption);
+    command.addFormatOption({CommandInvocation::Table, CommandInvocation::Json,
+                             CommandInvocation::Csv, CommandInvocation::Ics});
+    if (!command.parse(1))
+        return command.exitStatus();
+    const auto format = command.format();
+    const auto period
+            = format ? command.period(Period::year(QDate::currentDate().year())) : std::nullopt;
+    const auto region = period ? command.region(command.positional(0)) : std::nullopt;
+    if (!region)
+        return CommandInvocation::UsageError;
+
+    Holiday::List holidays = command.isSet(categoryOption)
+            ? region->rawHolidays(period->first, period->last, command.value(categoryOption))
+            : region->holidays(period->first, period->last);
+    if (command.isSet(noSeasonsOption))
+        holidays.erase(std::remove_if(holidays.begin(), holidays.end(), isAstroSeason),
+                       holidays.end());
+
+    if (*format == CommandInvocation::Ics) {
+        CommandInvocation::write(IcsWriter(region->regionCode(), regionTitle(*region), exportTime())
+                                         .write(holidays));
+    } else {
+        CommandInvocation::writeResult(
+                *format,
+                QStringLiteral("Holidays of %1, %2").arg(regionTitle(*region), period->text),
+                holidayTable(holidays), holidayListing(holidays));
+    }
+    return CommandInvocation::Success;
+}
+
+int HolidayCommands::isHoliday(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("is-holiday"),
+            QStringLiteral("Tells whether a holiday makes a day a non-workday in a region. Exit "
+                           "status: 0 when it does, 1 when it does not, 2 on an error."),
+            arguments);
+    command.addPositionalArgument(QStringLiteral("region"), regionHelp, QStringLiteral("[REGION]"));
+    command.addPositionalArgument(QStringLiteral("date"),
+                                  QStringLiteral("The day, YYYY-MM-DD; default: today."),
+                                  QStringLiteral("[DATE]"));
+    const QCommandLineOption quietOption(
+            {QStringLiteral("q"), QStringLiteral("quiet")},
+            QStringLiteral("Prints nothing; only the exit status tells."));
+    command.addOption(quietOption);
+    if (!command.parse(2))
+        return command.exitStatus();
+
+    QString regionArgument = command.positional(0);
+    QString dateArgument = command.positional(1);
+    // A lone argument is the date when it reads like one: region codes start
+    // with a letter, and paths hold a '/'.
+    if (command.positionalArguments().size() == 1 && !regionArgument.isEmpty()
+        && regionArgument.front().isDigit() && !regionArgument.contains(QLatin1Char('/')))
+        std::swap(regionArgument, dateArgument);
+    const auto date = dateArgument.isEmpty() ? std::optional<QDate>(QDate::currentDate())
+                                             : command.date(dateArgument);
+    const auto region = date ? command.region(regionArgument) : std::nullopt;
+    if (!region)
+        return CommandInvocation::UsageError;
+
+    const bool nonWorkday = region->isHoliday(*date);
+    if (!command.isSet(quietOption)) {
+        const Holiday::List holidays = region->holidays(*date);
+        CommandInvocation::print(
+                QStringLiteral("%1 %2 in %3\n")
+                        .arg(CommandInvocation::weekdayDate(*date),
+                             nonWorkday ? QStringLiteral("is a non-workday holiday")
+                                        : QStringLiteral("has no non-workday holiday"),
+                             regionTitle(*region))
+                + (holidays.isEmpty() ? QString() : holidayTable(holidays).toString()));
+    }
+    return nonWorkday ? CommandInvocation::Success : CommandInvocation::Negative;
+}
+
+static QString counted(int count, const QString &noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(noun,
+                                                    count == 1 ? QString() : QStringLiteral("s"));
+}
+
+int HolidayCommands::check(const QStringList &arguments)
+{
+    CommandInvocation command(
+            QStringLiteral("check"),
+            QStringLiteral("Evaluates plan2 holiday files over a range of years and reports "
+                           "every syntax, rule and lexical error, with the file name. Without "
+                           "files it checks every region of the catalogue. Exit status: 0 when "
+                           "no error was found, 1 when one was, 2 on bad arguments."),
+            arguments);
+    command.addPositionalArgument(
+            QStringLiteral("files"),
+            QStringLiteral("plan2 files, or directories whose holiday_* files are checked."),
+            QStringLiteral("[FILE...]"));
+    const QCommandLineOption firstYearOption(
+            QStringLiteral("first-year"), QStringLiteral("First year to evaluate (default: 1970)."),
+            QStringLiteral("year"), QStringLiteral("1970"));
+    const QCommandLineOption lastYearOption(
+            QStringLiteral("last-year"), QStringLiteral("Last year to evaluate (default: 2100)."),
+            QStringLiteral("year"), QStringLiteral("2100"));
+    command.addOption(firstYearOption);
+    command.addOption(lastYearOption);
+    if (!command.parse(INT_MAX))
+        return command.exitStatus();
+    const auto firstYear = command.year(command.value(firstYearOption));
+    const auto lastYear = firstYear ? command.year(command.value(lastYearOption)) : std::nullopt;
+    if (!lastYear)
+        return CommandInvocation::UsageError;
+    if (*firstYear > *lastYear) {
+        command.reportError(QStringLiteral("--first-year %1 is after --last-year %2")
+                                    .arg(*firstYear)
+                                    .arg(*lastYear));
+        return CommandInvocation::UsageError;
+    }
+
+    // Every argument is looked at before the first evaluation, so that a bad
+    // one stops the run without partial output.
+    QStringList files;
+    for (const QString &argument : command.positionalArguments()) {
+        const QFileInfo info(argument);
+        if (info.isDir()) {
+            const QDir directory(argument);
+            for (const QString &name :
+                 directory.entryList({QStringLiteral("holiday_*")}, QDir::Files, QDir::Name))
+                files.append(directory.filePath(name));
+        } else if (info.isFile()) {
+            files.append(argument);
+        } else {
+            command.reportError(QStringLiteral("no holiday file '%1'").arg(argument));
+            return CommandInvocation::UsageError;
+        }
+    }
+    const bool catalogue = command.positionalArguments().isEmpty();
+    QStringList targets = catalogue ? HolidayRegion::regionCodes() : files;
+    targets.removeDuplicates();
+
+    const DefinitionChecker checker(*firstYear, *lastYear);
+    int errors = 0;
+    int failedTargets = 0;
+    for (const QString &target : qAsConst(targets)) {
+        const QStringList findings
+                = catalogue ? checker.checkRegion(target) : checker.checkFile(target);
+        for (const QString &finding : findings)
+            CommandInvocation::print(target + QLatin1String(": ") + finding + QLatin1Char('\n'));
+        errors += findings.size();
+        failedTargets += findings.isEmpty() ? 0 : 1;
+    }
+    const QString noun = catalogue ? QStringLiteral("region") : QStringLiteral("file");
+    CommandInvocation::print(
+            QStringLiteral("Checked %1, years %2 to %3: %4\n")
+                    .arg(counted(targets.size(), noun))
+                    .arg(*firstYear)
+                    .arg(*lastYear)
+                    .arg(errors == 0 ? QStringLiteral("no errors")
+                                     : QStringLiteral("%1 in %2")
+                                               .arg(counted(errors, QStringLiteral("error")),
+                                                    counted(failedTargets, noun))));
+    return errors == 0 ? CommandInvocation::Success : CommandInvocation::Negative;
+}
+
+} // namespace AlmanixTool

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The almanix command-line tool: holidays, regions, sun, moon, seasons,
+// zodiac signs and checks of holiday definition files.
+#include "commanddispatcher.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("almanix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ALMANIX_VERSION_STRING));
+    return AlmanixTool::CommandDispatcher::run(QCoreApplication::arguments());
+}

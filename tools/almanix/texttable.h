@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#ifndef ALMANIXTOOL_TEXTTABLE_H
+#define ALMANIXTOOL_TEXTTABLE_H
+
+#include <QList>
+#include <QStringList>
+
+namespace AlmanixTool {
+
+/**
+ * A table of text for the terminal: a header row and aligned columns
+ * separated by two spaces. When the table is wider than the terminal, the
+ * elastic columns are narrowed, the last one first, down to the width of
+ * their titles; cells cut short end in an ellipsis.
+ */
+class TextTable
+{
+public:
+    enum Alignment { AlignLeft, AlignRight };
+
+    /** Appends a column; an elastic one narrows when the table is too wide. */
+    void addColumn(const QString &title, Alignment alignment = AlignLeft, bool elastic = false);
+
+    /** Appends a row with one cell per column. */
+    void addRow(const QStringList &cells);
+
+    bool isEmpty() const;
+
+    /** Returns the table as lines of at most @p width characters where it can. */
+    QString toString(int width = 80) const;
+
+    /** Returns the number of terminal columns @p text takes (combining marks take none). */
+    static int displayWidth(const QString &text);
+
+private:
+    struct Column
+    {
+        QString title;
+        Alignment alignment;
+        bool elastic;
+    };
+
+    QList<int> columnWidths(int width) const;
+
+    QList<Column> m_columns;
+    QList<QStringList> m_rows;
+};
+
+} // namespace AlmanixTool
+
+#endif // ALMANIXTOOL_TEXTTABLE_H
