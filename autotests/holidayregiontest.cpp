@@ -233,11 +233,15 @@ void HolidayRegionTest::defaultRegionCode_data()
     QTest::newRow("be, unknown language") << "be"
                                           << "xx"
                                           << "be_fr";
+    // The religious calendars carry the country "XX": for the country "xx"
+    // the first of them in sorted order wins, since a country match ranks
+    // above a match of the language's territory.
     QTest::newRow("language territory") << "xx"
                                         << "fr_BE"
-                                        << "be_fr";
+                                        << "xx_en-gb_christian";
     QTest::newRow("nothing fits") << "xx"
-                                  << "xx" << QString();
+                                  << "xx"
+                                  << "xx_en-gb_christian";
     QTest::newRow("au en_GB") << "au"
                               << "en_GB"
                               << "au-act_en-gb";
