@@ -22,27 +22,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <istream>
 #include <memory>
-#include <streambuf>
 #include <vector>
 
 using namespace Almanix;
 using AlmanixBench::AllocationCounter;
 
 namespace {
-
-// A read-only stream buffer over text in memory, so that a scan copies nothing.
-class MemoryBuffer : public std::streambuf
-{
-public:
-    void reset(const QByteArray &text)
-    {
-        char *begin = const_cast<char *>(text.constData());
-        setg(begin, begin, begin + std::strlen(begin));
-    }
-};
 
 struct BenchFile
 {
@@ -140,17 +126,15 @@ void scannerPass(benchmark::State &state, const BenchFile &file)
         return;
     }
     const QByteArray text = input.readAll();
-    MemoryBuffer buffer;
-    std::istream stream(&buffer);
     HolidayScannerPlan scanner;
     std::string fileName = file.file.fileName().toStdString();
     HolidayParserPlan::semantic_type value;
     HolidayParserPlan::location_type place(&fileName);
     int tokens = 0;
     for (auto _ : state) {
-        buffer.reset(text);
-        stream.clear();
-        scanner.yyrestart(&stream);
+        // The same input path as a query's run: the text in place, to its first zero byte.
+        scanner.restart(text.constData(), qstrlen(text.constData()));
+        place.initialize(&fileName);
         tokens = 0;
         for (;;) {
             const int code = scanner.lex(&value, &place);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <sstream>
 
 namespace Almanix {
 
@@ -132,8 +131,7 @@ void HolidayParserDriverPlan::parse()
 // Each run scans the file text up to its first zero byte, from the start.
 void HolidayParserDriverPlan::runParser()
 {
-    std::istringstream input(std::string(m_scanData.constData()));
-    m_scanner->yyrestart(&input);
+    m_scanner->restart(m_scanData.constData(), qstrlen(m_scanData.constData()));
     m_parser->parse();
 }
 
@@ -218,7 +216,8 @@ void HolidayParserDriverPlan::setFileDescription(const QString &description)
 
 void HolidayParserDriverPlan::setEventName(const QString &eventName)
 {
-    m_eventCategories.clear();
+    // Unlike clear(), erasing keeps the list's storage for the next rule.
+    m_eventCategories.erase(m_eventCategories.begin(), m_eventCategories.end());
     m_eventName = eventName;
 }
 

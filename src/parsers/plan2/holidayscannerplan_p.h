@@ -21,6 +21,10 @@
 
 #include "holidayparserplan.hpp"
 
+#include <cstddef>
+#include <istream>
+#include <streambuf>
+
 // The scanning function, as flex defines it and as the parser calls it.
 #undef YY_DECL
 #define YY_DECL \
@@ -33,20 +37,36 @@ namespace Almanix {
 /**
  * The scanner of plan2 holiday definition files.
  *
- * Reads the stream set with yyrestart() and returns the parser's tokens,
- * moving the parser's location over the text. A character that starts no
- * token is written to standard error and ends the tokens of that stream.
+ * Reads the stream set with yyrestart(), or the text set with restart(), and
+ * returns the parser's tokens, moving the parser's location over the text. A
+ * character that starts no token is written to standard error and ends the
+ * tokens of that stream.
  */
 class HolidayScannerPlan : public yyFlexLexer
 {
 public:
     explicit HolidayScannerPlan(std::istream *in = nullptr, std::ostream *out = nullptr);
 
+    // Scans the @p size bytes at @p text from their start, reading them in
+    // place: the text must stay unchanged until the next restart.
+    void restart(const char *text, std::size_t size);
+
     HolidayParserPlan::token_type lex(HolidayParserPlan::semantic_type *yylval,
                                       HolidayParserPlan::location_type *yylloc);
 
     // Writes the message and a newline to standard error; never ends the process.
     void LexerError(const char *message) override;
+
+private:
+    // A read-only stream buffer over text in memory.
+    class TextBuffer : public std::streambuf
+    {
+    public:
+        void reset(const char *text, std::size_t size);
+    };
+
+    TextBuffer m_textBuffer;
+    std::istream m_textStream;
 };
 
 } // namespace Almanix
