@@ -20,7 +20,7 @@ class ALMANIX_EXPORT AstroSeasons
 {
 public:
     /** The four astronomical seasons' starting events. */
-    enum Season {
+    enum Season : int {
         JuneSolstice = 0, ///< the June (northern summer) solstice
         DecemberSolstice, ///< the December (northern winter) solstice
         MarchEquinox, ///< the March (northern spring) equinox

@@ -23,7 +23,7 @@ class ALMANIX_EXPORT LunarPhase
 
 public:
     /** The phases of the moon; the names are available through the meta-object. */
-    enum Phase {
+    enum Phase : int {
         NewMoon = 0, ///< the moon's age crosses 0 degrees on the day
         FirstQuarter = 1, ///< the moon's age crosses 90 degrees on the day
         LastQuarter = 2, ///< the moon's age crosses 270 degrees on the day

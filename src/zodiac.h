@@ -23,13 +23,13 @@ class ALMANIX_EXPORT Zodiac
 {
 public:
     /** The reckoning of the signs. */
-    enum ZodiacType {
+    enum ZodiacType : int {
         Tropical = 0, ///< signs fixed to the equinoxes
         Sidereal = 1 ///< signs fixed to the constellations
     };
 
     /** The signs of the zodiac. */
-    enum ZodiacSigns {
+    enum ZodiacSigns : int {
         Aries = 0,
         Taurus = 1,
         Gemini = 2,

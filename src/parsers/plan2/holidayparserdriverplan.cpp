@@ -115,6 +115,9 @@ void HolidayParserDriverPlan::completeMetadataFromFileName()
 
 void HolidayParserDriverPlan::parse()
 {
+    m_newestEventDays.clear();
+    for (const Holiday &holiday : qAsConst(m_resultList))
+        m_newestEventDays.insert(holiday.name(), dayNumber(holiday.observedStartDate()));
     const QStringList calendarTypes = m_fileCalendarTypes;
     for (const QString &calendarType : calendarTypes) {
         setParseCalendar(calendarType);
@@ -289,6 +292,7 @@ void HolidayParserDriverPlan::addHoliday(const QDate &observedDate, int duration
     d->mDayType = m_eventCategories.contains(QLatin1String("public")) ? Holiday::NonWorkday
                                                                       : Holiday::Workday;
     m_resultList.append(holiday);
+    m_newestEventDays.insert(m_eventName, dayNumber(observedDate));
 }
 
 // Date rules
@@ -383,9 +387,7 @@ int HolidayParserDriverPlan::julianDayFromEventName(const QString &eventName)
 {
     // The newest entry of that name: in a query over several years the oldest
     // one belongs to the first year, not to the year being evaluated.
-    const auto found = std::find_if(m_resultList.crbegin(), m_resultList.crend(),
-            [&eventName](const Holiday &holiday) { return holiday.name() == eventName; });
-    return found != m_resultList.crend() ? dayNumber(found->observedStartDate()) : -1;
+    return m_newestEventDays.value(eventName, -1);
 }
 
 int HolidayParserDriverPlan::julianDayFromEaster()

@@ -16,6 +16,7 @@
 #include "holidayparserdriver_p.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -124,6 +125,9 @@ private:
     int m_eventYear = 0;
     int m_eventMonth = 0;
     int m_eventDay = 0;
+    // The start day of the newest entry of each name in m_resultList, so that
+    // a reference costs the same however many entries the query has made.
+    QHash<QString, int> m_newestEventDays;
 };
 
 } // namespace Almanix

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+//
+// libFuzzer target: every input is a plan2 definition file. A crash, a
+// sanitizer report, a leak, a timeout or answers that disagree with each
+// other end the run and leave the input behind.
+
+#include "regionqueries.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <streambuf>
+
+namespace {
+
+// Swallows what it is given.
+class NullBuffer : public std::streambuf
+{
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+};
+
+} // namespace
+
+// The scanner reports every lexical error on std::cerr, once per run over the
+// file; at thousands of runs a second that would bury libFuzzer's own output,
+// which goes to the file descriptor directly.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static NullBuffer nullBuffer;
+    std::cerr.rdbuf(&nullBuffer);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray definition
+            = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QString problem = Almanix::runRegionQueries(definition);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        std::abort();
+    }
+    return 0;
+}
