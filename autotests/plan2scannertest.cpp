@@ -3,7 +3,6 @@
 
 #include <QTest>
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -58,7 +57,6 @@ void scanStream(HolidayScannerPlan &scanner, const QByteArray &text, Scan *scan)
             break;
         case HolidayParserPlan::token::STRING:
             token += QLatin1String(" \"") + QString::fromUtf8(value.sval) + QLatin1Char('"');
-            std::free(value.sval);
             break;
         case HolidayParserPlan::token::CATEGORY:
         case HolidayParserPlan::token::CALENDAR:

@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -140,8 +139,6 @@ void scannerPass(benchmark::State &state, const BenchFile &file)
             const int code = scanner.lex(&value, &place);
             if (code == HolidayParserPlan::token::END)
                 break;
-            if (code == HolidayParserPlan::token::STRING)
-                std::free(value.sval);
             ++tokens;
         }
         benchmark::DoNotOptimize(tokens);

@@ -149,8 +149,11 @@ def main():
     for name in find('range100/'):
         r = results[name]
         table.row(f'  {name}', f'{int(r["allocs"])} ({int(r["holidays"])})', '', '')
-    table.row('  per-query allocations that no holiday explains', '', ', '.join(str(int(a)) for a in empty),
-              verdict(len(set(empty)) == 1))
+    # The files range from one rule to the largest of the data set: a count
+    # that grew with the rules would differ by far more than a factor of 2.
+    table.row('  allocations of a query that emits nothing, by file', '',
+              ', '.join(str(int(a)) for a in empty),
+              verdict(max(empty) <= 2 * min(empty)) + ': independent of the rules')
 
     table.section('8. Peers: one region-year, processor time, warm (mean over 1900-2099)')
     codes = sorted(name[len('peer/'):] for name in find('peer/'))

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace Almanix {
@@ -135,7 +136,25 @@ void HolidayParserDriverPlan::parse()
 void HolidayParserDriverPlan::runParser()
 {
     m_scanner->restart(m_scanData.constData(), qstrlen(m_scanData.constData()));
+    m_fileTextCount = 0;
     m_parser->parse();
+}
+
+// Every run meets the same quoted texts in the same order, so the n-th text
+// of a run is decoded once and shared from then on: runs allocate nothing for
+// them. A text that differs from the one stored is decoded anew.
+QString HolidayParserDriverPlan::fileText(const char *utf8)
+{
+    const int size = int(qstrlen(utf8));
+    if (m_fileTextCount == m_fileTexts.size())
+        m_fileTexts.emplace_back();
+    FileText &entry = m_fileTexts[m_fileTextCount++];
+    if (entry.utf8.isNull() || entry.utf8.size() != size
+        || std::memcmp(entry.utf8.constData(), utf8, size_t(size)) != 0) {
+        entry.utf8 = QByteArray(utf8, size);
+        entry.text = QString::fromUtf8(entry.utf8);
+    }
+    return entry.text;
 }
 
 // Calendars

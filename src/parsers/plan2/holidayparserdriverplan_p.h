@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Almanix {
 
@@ -97,6 +98,7 @@ private:
     friend class HolidayParserPlan;
 
     void runParser();
+    QString fileText(const char *utf8);
     void completeMetadataFromFileName();
     void setParseCalendar(const QString &calendarType);
     bool isEmitting() const;
@@ -128,6 +130,15 @@ private:
     // The start day of the newest entry of each name in m_resultList, so that
     // a reference costs the same however many entries the query has made.
     QHash<QString, int> m_newestEventDays;
+    // The quoted texts of the file in the order in which a run meets them,
+    // and how many of them the current run has met.
+    struct FileText
+    {
+        QByteArray utf8;
+        QString text;
+    };
+    std::vector<FileText> m_fileTexts;
+    std::size_t m_fileTextCount = 0;
 };
 
 } // namespace Almanix
