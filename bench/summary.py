@@ -5,10 +5,9 @@
 # With --shared it prints only the region codes that every peer knows.
 import argparse
 import json
-import os
 import statistics
 import subprocess
-import sys
+import tempfile
 
 
 def load(path):
@@ -62,12 +61,14 @@ def verdict(met):
 
 
 def peak_rss_kib(command):
-    with open(os.devnull, 'w') as sink:
-        process = subprocess.Popen(command, stdout=sink, stderr=sink)
-        _, status, usage = os.wait4(process.pid, 0)
-    if status != 0:
-        return None
-    return usage.ru_maxrss
+    # GNU time forks the command from its own small process: a child forked
+    # from this script would count this script's memory as its own.
+    with tempfile.NamedTemporaryFile('r') as report:
+        result = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report.name] + command,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if result.returncode != 0:
+            return None
+        return int(report.read().split()[-1])
 
 
 def main():
