@@ -14,10 +14,11 @@ namespace Almanix {
 
 namespace {
 
-// A leap year, a range of several years with partial years at both ends, a
-// day on which a holiday of the range may fall, and the category that decides
-// the day type.
+// A leap year, the first and the last year of the Gregorian range, a range of
+// several years with partial years at both ends, a day on which a holiday of
+// the range may fall, and the category that decides the day type.
 constexpr int Year = 2024;
+constexpr int EdgeYears[] = {-4800, 9999};
 const QDate RangeStart(2020, 12, 15);
 const QDate RangeEnd(2022, 1, 15);
 const QDate Day(2021, 12, 27);
@@ -74,6 +75,13 @@ QString checkQueries(const HolidayRegion &region)
     QString problem = checkRange(year, yearStart, yearEnd, QStringLiteral("year"));
     if (problem.isEmpty() && !sameEntries(year, region.holidays(yearStart, yearEnd)))
         problem = QStringLiteral("the year and its first to last day differ");
+    for (const int edgeYear : EdgeYears) {
+        const Holiday::List edge = region.holidays(edgeYear);
+        if (problem.isEmpty()) {
+            problem = checkRange(edge, QDate(edgeYear, 1, 1), QDate(edgeYear, 12, 31),
+                                 QStringLiteral("year ") + QString::number(edgeYear));
+        }
+    }
 
     const Holiday::List range = region.holidays(RangeStart, RangeEnd);
     if (problem.isEmpty())

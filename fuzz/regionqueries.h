@@ -11,8 +11,8 @@ namespace Almanix {
 /**
  * Writes a definition to a scratch file named as a region's file, builds a
  * region on it and runs the queries of the fuzzer and of the regression
- * test: a year, a range of several years, one day, a category over the range
- * and the metadata.
+ * test: a year and the first and last years of the Gregorian range, a range
+ * of several years, one day, a category over the range and the metadata.
  *
  * Returns an empty text when the answers agree with each other (every entry
  * touches its range, lists are sorted, the category query keeps exactly the
