@@ -7,8 +7,9 @@
 
 using namespace Almanix;
 
-// Replays every input that once made the fuzzer fail through the fuzzer's own
-// queries: each must now run to the end with answers that agree.
+// Replays the inputs of fuzz/regressions/, which the fuzzer failed on or which
+// once made the engine run away, through the fuzzer's own queries: each must
+// run to the end with answers that agree.
 class Plan2RegressionTest : public QObject
 {
     Q_OBJECT
