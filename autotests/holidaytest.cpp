@@ -9,18 +9,9 @@ using namespace Almanix;
 namespace {
 
 Holiday makeHoliday(const QDate &date, int duration, const QString &name = QStringLiteral("x"),
-        const QStringList &categories = {})
+                    const QStringList &categories = {})
 {
-    Holiday holiday;
-    HolidayPrivate *p = HolidayPrivate::get(holiday);
-    p->mObservedDate = date;
-    p->mDuration = duration;
-    p->mName = name;
-    p->mDescription = name;
-    p->mCategoryList = categories;
-    p->mDayType = categories.contains(QLatin1String("public")) ? Holiday::NonWorkday
-                                                               : Holiday::Workday;
-    return holiday;
+    return HolidayPrivate::create(date, duration, name, name, categories);
 }
 
 } // namespace
@@ -75,8 +66,8 @@ void HolidayTest::ordering()
 {
     const Holiday early = makeHoliday(QDate(2021, 1, 1), 1, QStringLiteral("a"));
     const Holiday late = makeHoliday(QDate(2021, 1, 2), 1, QStringLiteral("a"));
-    const Holiday sameDay = makeHoliday(QDate(2021, 1, 1), 5, QStringLiteral("b"),
-            {QStringLiteral("public")});
+    const Holiday sameDay
+            = makeHoliday(QDate(2021, 1, 1), 5, QStringLiteral("b"), {QStringLiteral("public")});
     const Holiday null;
 
     QVERIFY(early < late);
@@ -96,7 +87,7 @@ void HolidayTest::ordering()
 void HolidayTest::categoryListIsACopy()
 {
     const Holiday holiday = makeHoliday(QDate(2021, 3, 20), 1, QStringLiteral("March Equinox"),
-            {QStringLiteral("seasonal")});
+                                        {QStringLiteral("seasonal")});
     QStringList categories = holiday.categoryList();
     QCOMPARE(categories, QStringList{QStringLiteral("seasonal")});
     categories.append(QStringLiteral("public"));
@@ -109,8 +100,9 @@ void HolidayTest::copiesAreIndependentValues()
     Holiday copy;
     Holiday other;
     {
-        const Holiday original = makeHoliday(QDate(2021, 12, 25), 2, QStringLiteral("Christmas"),
-                {QStringLiteral("public"), QStringLiteral("religious")});
+        const Holiday original
+                = makeHoliday(QDate(2021, 12, 25), 2, QStringLiteral("Christmas"),
+                              {QStringLiteral("public"), QStringLiteral("religious")});
         copy = original;
         other = Holiday(original);
         // A writer detaches first, so the original keeps its values.
@@ -122,7 +114,7 @@ void HolidayTest::copiesAreIndependentValues()
     QCOMPARE(copy.observedEndDate(), QDate(2021, 12, 26));
     QCOMPARE(copy.dayType(), Holiday::NonWorkday);
     QCOMPARE(copy.categoryList(),
-            (QStringList{QStringLiteral("public"), QStringLiteral("religious")}));
+             (QStringList{QStringLiteral("public"), QStringLiteral("religious")}));
     QCOMPARE(other.name(), QStringLiteral("Boxing Day"));
     const Holiday &self = copy;
     copy = self;

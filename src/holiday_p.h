@@ -26,6 +26,22 @@ public:
     // Detaches the record's block first if it is shared.
     static HolidayPrivate *get(Holiday &holiday) { return holiday.d.data(); }
 
+    // A filled-in record; a holiday of the category "public" is a day off.
+    static Holiday create(const QDate &observedDate, int duration, const QString &name,
+                          const QString &description, const QStringList &categories)
+    {
+        Holiday holiday;
+        HolidayPrivate *d = get(holiday);
+        d->mObservedDate = observedDate;
+        d->mDuration = duration;
+        d->mName = name;
+        d->mDescription = description;
+        d->mCategoryList = categories;
+        d->mDayType = categories.contains(QLatin1String("public")) ? Holiday::NonWorkday
+                                                                   : Holiday::Workday;
+        return holiday;
+    }
+
     QDate mObservedDate;
     int mDuration = 0;
     QString mName;

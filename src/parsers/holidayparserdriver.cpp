@@ -48,14 +48,9 @@ Holiday::List HolidayParserDriver::parseHolidays(const QDate &startDate, const Q
             const QDate date = AstroSeasons::seasonDate(season, year);
             if (date < startDate || date > endDate)
                 continue;
-            Holiday holiday;
-            HolidayPrivate *d = HolidayPrivate::get(holiday);
-            d->mObservedDate = date;
-            d->mDuration = 1;
-            d->mName = AstroSeasons::seasonName(season);
-            d->mCategoryList = QStringList(QStringLiteral("seasonal"));
-            d->mDayType = Holiday::Workday;
-            m_resultList.append(holiday);
+            m_resultList.append(HolidayPrivate::create(date, 1, AstroSeasons::seasonName(season),
+                                                       QString(),
+                                                       QStringList(QStringLiteral("seasonal"))));
         }
     }
     std::sort(m_resultList.begin(), m_resultList.end());

@@ -301,16 +301,8 @@ void HolidayParserDriverPlan::addHoliday(const QDate &observedDate, int duration
         || observedDate.toJulianDay() + duration - 1 < m_requestStart.toJulianDay()) {
         return;
     }
-    Holiday holiday;
-    HolidayPrivate *d = HolidayPrivate::get(holiday);
-    d->mObservedDate = observedDate;
-    d->mDuration = duration;
-    d->mName = m_eventName;
-    d->mDescription = m_eventName;
-    d->mCategoryList = m_eventCategories;
-    d->mDayType = m_eventCategories.contains(QLatin1String("public")) ? Holiday::NonWorkday
-                                                                      : Holiday::Workday;
-    m_resultList.append(holiday);
+    m_resultList.append(HolidayPrivate::create(observedDate, duration, m_eventName, m_eventName,
+                                               m_eventCategories));
     m_newestEventDays.insert(m_eventName, dayNumber(observedDate));
 }
 
